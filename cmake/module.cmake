@@ -9,8 +9,10 @@ if(WIN32)
     # A module needs clean-up during unwinding and nothing else of the C++ runtime, which would make it
     # four times the size and leak its emergency pool at every load. libgcc's personality routine for C
     # runs clean-ups just as well. The price: catch and throw do not link in module code.
+    # Where the compiler calls std::terminate, for a clean-up that throws in its turn, it gets abort.
     target_link_options(module_options INTERFACE -nodefaultlibs
-        LINKER:-u,__gcc_personality_seh0,--defsym,__gxx_personality_seh0=__gcc_personality_seh0)
+        LINKER:-u,__gcc_personality_seh0,--defsym,__gxx_personality_seh0=__gcc_personality_seh0
+        LINKER:-u,abort,--defsym,_ZSt9terminatev=abort)
     target_link_libraries(module_options INTERFACE mingw32 gcc gcc_eh mingwex msvcrt)
 
     # ASLR and DEP on; nothing in the file depends on when or where it was built.
