@@ -58,8 +58,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void measure(const Subject& subject, Floor* floor) {
-    const SharedLibrary module(moduleFolder / (std::string(subject.module) + ".dll"));
+void measure(const Subject& subject, const SharedLibrary& module, Floor* floor) {
     void* const host = idle::start();
     void* const instance = module.find<void*(void*, Word, Word, Word)>("Create")(host, 0, 0, 0);
     std::vector<void*> arguments;
@@ -99,11 +98,15 @@ int main() {
         };
         const SharedLibrary floors(FLOOR_FILE);
         std::printf("%-16s %9s %9s %7s\n", "", "module ns", "floor ns", "ratio");
+        // The processor remembers calls by their address. So each module keeps an address of its own, and
+        // nothing runs against the other host until all is measured.
+        std::deque<SharedLibrary> modules;
         for (const Subject& subject : subjects) {
-            Floor* const floor = floors.find<Floor>(subject.module);
-            checkFloor(subject, floor);
-            measure(subject, floor);
+            modules.emplace_back(moduleFolder / (std::string(subject.module) + ".dll"));
+            measure(subject, modules.back(), floors.find<Floor>(subject.module));
         }
+        for (const Subject& subject : subjects)
+            checkFloor(subject, floors.find<Floor>(subject.module));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());

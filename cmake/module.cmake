@@ -2,9 +2,8 @@
 add_library(module_options INTERFACE)
 target_compile_options(module_options INTERFACE -fno-rtti)
 if(WIN32)
-    # Optimised whatever the build type, because the pass-throughs only work as tail jumps. Guessing the
-    # class behind a virtual call only costs: the object is nearly always the host's.
-    target_compile_options(module_options INTERFACE -O2 -fno-devirtualize-speculatively)
+    # Optimised whatever the build type, because the pass-throughs only work as tail jumps.
+    target_compile_options(module_options INTERFACE -O2)
 
     # A module needs clean-up during unwinding and nothing else of the C++ runtime, which would make it
     # four times the size and leak its emergency pool at every load. libgcc's personality routine for C

@@ -20,7 +20,8 @@ public:
     const void* evaluate(double position) override { return FunctionObject::valueAt(position); }
 
     /// Undoes nothing when a step throws: an evaluation that was entered stays open for the host.
-    /* 24 */ const T* valueAt(double position) override {
+    /// A module has one calculate(), so the compiler checks that position 13 holds it and runs it inline.
+    /* 24 */ [[gnu::flatten]] const T* valueAt(double position) override {
         const double offset = setting(this->offsetSource, this->defaultOffset);
         const std::int32_t streamNumber = setting(this->streamNumberSource, this->defaultStreamNumber);
         const std::int32_t index = streamIndex(streamNumber);
@@ -46,12 +47,14 @@ private:
 
     template <class Value>
     static Value setting(ValueSource<Value>* source, Value fallback) {
-        return source ? *source->valueAt(0.0) : fallback;
+        if (source) [[unlikely]]
+            return readSource(source, 0.0);
+        return fallback;
     }
 
     /// No number is out of range; the lowest wraps round.
     std::int32_t streamIndex(std::int32_t streamNumber) const {
-        if (streamNumber == 0)
+        if (streamNumber == 0) [[likely]]
             return **this->currentStreamRef;
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(streamNumber) - 1);
     }

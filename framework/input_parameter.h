@@ -59,7 +59,7 @@ public:
         isConstant = false;
         ParameterBase<T>::refresh(flag);
         if (flag && this->instance->valueKind() == ValueKind::constant) {
-            cachedValue = *this->instance->valueAt(0.0);
+            cachedValue = readSource(this->instance, 0.0);
             isConstant = true; // Only now: if the line above throws, reads must go to the source.
         }
     }
@@ -81,8 +81,9 @@ public:
 
     /// May call the host, and the order of host calls is fixed: one read a statement.
     Value read() const {
-        // The sum turns an offset of -0.0 into 0.0.
-        return this->isConstant ? this->cachedValue : *this->instance->valueAt(0.0 + this->valueOffset);
+        if (this->isConstant) [[unlikely]] // Not rare, but it saves a call and can afford the jump.
+            return this->cachedValue;
+        return readSource(this->instance, 0.0 + this->valueOffset); // The sum turns -0.0 into 0.0.
     }
 };
 

@@ -46,6 +46,13 @@ private:
     Word tagValue = 0;
 };
 
+/// source->valueAt(position), out of the compiler's sight. It would guess that the source is an instance
+/// of this very module, which it hardly ever is, and every read would pay for checking the guess.
+template <class T>
+const T& readSource(ValueSource<T>* source, double position) {
+    return *callSlot<0, const T*>(source, position);
+}
+
 static_assert(sizeof(ValueSourceOperations<double>) == 8 && sizeof(ValueSource<double>) == 24);
 
 } // namespace tavron

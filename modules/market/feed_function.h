@@ -12,8 +12,9 @@ namespace tavron {
 /// A number as the market-data library takes it: truncated toward zero, and the lowest 32-bit integer
 /// when it is out of range or not a number.
 inline std::int32_t toInt32(double number) {
-    return std::fabs(number) < 0x1p31 ? static_cast<std::int32_t>(number)
-                                      : std::numeric_limits<std::int32_t>::min();
+    if (std::fabs(number) < 0x1p31) [[likely]]
+        return static_cast<std::int32_t>(number);
+    return std::numeric_limits<std::int32_t>::min();
 }
 
 /// A script function over the market-data library. Arguments are always read last to first.
@@ -45,8 +46,8 @@ protected:
 
     // Comparisons within the instance's epsilon. NaN passes none of them.
     bool equals(double x, double bound) const { return std::fabs(x - bound) <= this->comparisonEpsilon; }
-    bool atMost(double x, double bound) const { return x < bound || equals(x, bound); }
-    bool atLeast(double x, double bound) const { return x > bound || equals(x, bound); }
+    bool atMost(double x, double bound) const { return x - bound <= this->comparisonEpsilon; }
+    bool atLeast(double x, double bound) const { return bound - x <= this->comparisonEpsilon; }
 };
 
 } // namespace tavron

@@ -28,7 +28,11 @@ private:
                codeIn(40, 49) || codeIn(60, 69) || codeIs(71) || atLeast(p2.read(), 73);
     }
     bool codeIs(double code) const { return equals(p2.read(), code); }
-    bool codeIn(double low, double high) const { return atLeast(p2.read(), low) && atMost(p2.read(), high); }
+    bool codeIn(double low, double high) const {
+        if (atLeast(p2.read(), low)) [[likely]] // Keeps the longest road, that of a high code, straight.
+            return atMost(p2.read(), high);
+        return false;
+    }
 
     ExportBinding priceBinding;
     ExportBinding valueBinding;
