@@ -71,14 +71,13 @@ std::size_t runtimeHeapInUse() {
 
 } // namespace
 
-TEST_CASE("the twenty modules are shipped, and nothing else") {
+TEST_CASE("the modules of the catalogue are shipped, and nothing else") {
     Names expected;
     for (const ModuleCase& module : catalogue)
         expected.push_back(module.name + ".dll");
     Names shipped;
     for (const auto& entry : std::filesystem::directory_iterator(moduleFolder))
         shipped.push_back(entry.path().filename().string());
-    CHECK(shipped.size() == 20);
     CHECK(sorted(shipped) == sorted(expected));
 }
 
