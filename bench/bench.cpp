@@ -96,7 +96,7 @@ int main() {
             {"qf_live_price", {"OAK2703", 100.0}},
             {"sf_write_value", {"OAK", 1.0, "stop", 1225.5}},
         };
-        const SharedLibrary floors(FLOOR_FILE);
+        const SharedLibrary floors(u8"" FLOOR_FILE);
         std::printf("%-16s %9s %9s %7s\n", "", "module ns", "floor ns", "ratio");
         // The processor remembers calls by their address. So each module keeps an address of its own, and
         // nothing runs against the other host until all is measured.

@@ -8,7 +8,8 @@ if(WIN32)
     # A module needs clean-up during unwinding and nothing else of the C++ runtime, which would make it
     # four times the size and leak its emergency pool at every load. libgcc's personality routine for C
     # runs clean-ups just as well. The price: catch and throw do not link in module code.
-    # Where the compiler calls std::terminate, for a clean-up that throws in its turn, it gets abort.
+    # A clean-up that throws during unwinding replaces the first exception, except in the rare places
+    # where the compiler has written a call of std::terminate, which is then abort.
     target_link_options(module_options INTERFACE -nodefaultlibs
         LINKER:-u,__gcc_personality_seh0,--defsym,__gxx_personality_seh0=__gcc_personality_seh0
         LINKER:-u,abort,--defsym,_ZSt9terminatev=abort)

@@ -43,8 +43,9 @@ std::string lastError() {
 
 } // namespace
 
-const std::filesystem::path moduleFolder = MODULE_FOLDER;
-const std::filesystem::path libraryFolder = LIBRARY_FOLDER;
+// As UTF-8, or a folder name outside ASCII is misread on Windows.
+const std::filesystem::path moduleFolder = u8"" MODULE_FOLDER;
+const std::filesystem::path libraryFolder = u8"" LIBRARY_FOLDER;
 
 SharedLibrary::SharedLibrary(std::filesystem::path path) : file(std::move(path)), library(load(file)) {
     if (!library) {
