@@ -102,7 +102,7 @@ int main() {
         // nothing runs against the other host until all is measured.
         std::deque<SharedLibrary> modules;
         for (const Subject& subject : subjects) {
-            modules.emplace_back(moduleFolder / (std::string(subject.module) + ".dll"));
+            modules.emplace_back(moduleFile(subject.module));
             measure(subject, modules.back(), floors.find<Floor>(subject.module));
         }
         for (const Subject& subject : subjects)

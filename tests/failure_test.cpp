@@ -32,17 +32,11 @@ public:
         step(Stage::create, [&] { instance = &host.create(module.name); });
         instance->attach(host.arguments(kind, module.arguments));
         instance->cell.set(instance->givesText ? presetText : presetNumber);
-        step(Stage::setUp, [&] { setUp(); });
+        step(Stage::setUp, [&] { instance->setUp(); });
         for (int i = 0; i < 3; ++i)
             step(Stage::evaluate, [&] { instance->evaluate(); });
         step(Stage::destroy, [&] { host.destroy(*instance); });
         return steps;
-    }
-
-    void setUp() {
-        instance->bindLibrary();
-        instance->prepare();
-        instance->refresh();
     }
 
     CatalogueHost host;
@@ -92,7 +86,7 @@ void failOnce(const ModuleCase& module, Kind kind, const Steps& whole, std::size
         break;
     case Stage::setUp:
         CHECK(after.empty());
-        life.setUp();
+        life.instance->setUp();
         CHECK(life.instance->evaluate() == module.result);
         break;
     case Stage::evaluate:
@@ -117,7 +111,7 @@ TEST_CASE("whichever call throws, the exception reaches the host and nothing is 
 
     for (const ModuleCase& module : catalogue) {
         CAPTURE(module.name);
-        const SharedLibrary held(moduleFolder / (module.name + ".dll"));
+        const SharedLibrary held(moduleFile(module.name));
         for (const Kind kind : {Kind::variable, Kind::constant}) {
             const Steps whole = Life(module, kind).run();
             for (std::size_t step = 0; step < whole.size(); ++step)

@@ -84,7 +84,7 @@ TEST_CASE("the modules of the catalogue are shipped, and nothing else") {
 TEST_CASE("each file is small, hardened, and exports and imports only what it must") {
     for (const ModuleCase& module : catalogue) {
         CAPTURE(module.name);
-        const auto path = moduleFolder / (module.name + ".dll");
+        const auto path = moduleFile(module.name);
         const Image image(path);
         CHECK(std::filesystem::file_size(path) <= 40 * std::size_t{1024});
         CHECK(image.header().Magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC);
@@ -116,7 +116,7 @@ TEST_CASE("loading and unloading a module leaves nothing on the C runtime's heap
     CHECK(leftBy(libraryFolder / "orvastore64.dll") > 0);
     for (const ModuleCase& module : catalogue) {
         CAPTURE(module.name);
-        CHECK(leftBy(moduleFolder / (module.name + ".dll")) == 0);
+        CHECK(leftBy(moduleFile(module.name)) == 0);
     }
 }
 

@@ -19,10 +19,6 @@ inline constexpr Word untouched = 0x0101010101010101U * Heap::fresh;
 struct TestHost : Host {
     ~TestHost() { CHECK_NOTHROW(finish()); }
 
-    Instance& startWith(const std::string& module, Kind kind, const std::vector<Value>& values) {
-        return start(module, arguments(kind, values));
-    }
-
     /// The calls that an action makes.
     template <class Action>
     Calls during(Action action) {

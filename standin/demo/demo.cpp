@@ -13,7 +13,7 @@ class Tour {
 public:
     /// Calls a function with constant arguments.
     void ask(const std::string& module, const std::vector<Value>& arguments, const Value& expected) {
-        ask(start(module, arguments), list(arguments), expected);
+        ask(host.startWith(module, Kind::constant, arguments), list(arguments), expected);
     }
 
     void ask(Instance& instance, const std::string& arguments, const Value& expected) {
@@ -26,15 +26,11 @@ public:
     /// Calls a function that has no result. The host finds the store's codes in the bindings.
     void act(const std::string& module, const std::vector<Value>& arguments) {
         host.libraries.results.clear();
-        start(module, arguments).evaluate();
+        host.startWith(module, Kind::constant, arguments).evaluate();
         for (const Word result : host.libraries.results)
             if (const auto code = static_cast<std::int32_t>(result); code != 0)
                 throw HostError(module + " got code " + std::to_string(code) + " from the store");
         print(module, list(arguments), "done");
-    }
-
-    Instance& start(const std::string& module, const std::vector<Value>& arguments) {
-        return host.start(module, host.arguments(Kind::constant, arguments));
     }
 
     Host host;
@@ -77,7 +73,7 @@ void showMarket(Tour& tour) {
 
 void showNesting(Tour& tour) {
     std::puts("\nOne function as the argument of another");
-    Instance& underlying = tour.start("qf_base_asset", {});
+    Instance& underlying = tour.host.start("qf_base_asset", {});
     Source& code = tour.host.source("code", Kind::constant, 3.0);
     tour.ask(tour.host.start("qf_live_price", {underlying.valueSource(), &code}), "qf_base_asset(), 3",
              1241.25);

@@ -30,10 +30,12 @@ Instance& Host::create(const std::string& module) {
 Instance& Host::start(const std::string& module, const std::vector<void*>& arguments) {
     Instance& instance = create(module);
     instance.attach(arguments);
-    instance.bindLibrary();
-    instance.prepare();
-    instance.refresh();
+    instance.setUp();
     return instance;
+}
+
+Instance& Host::startWith(const std::string& module, Kind kind, const std::vector<Value>& values) {
+    return start(module, arguments(kind, values));
 }
 
 void Host::destroy(Instance& instance) {

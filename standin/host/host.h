@@ -33,6 +33,8 @@ public:
     Instance& create(const std::string& module);
     /// Creates an instance and makes it ready to be evaluated with these arguments.
     Instance& start(const std::string& module, const std::vector<void*>& arguments);
+    /// The same, with a new source for each value.
+    Instance& startWith(const std::string& module, Kind kind, const std::vector<Value>& values);
     void destroy(Instance& instance);
 
     Source& source(const std::string& name, Kind kind, const Value& value);

@@ -3,8 +3,7 @@
 namespace standin {
 
 Instance::Instance(Journal& journal, Heap& heap, const std::string& moduleName)
-    : name(moduleName), module(moduleFolder / (moduleName + ".dll")), output(journal, "OutputHolder"),
-      cell(heap) {
+    : name(moduleName), module(moduleFile(moduleName)), output(journal, "OutputHolder"), cell(heap) {
     output.offer<0>("output.valueAt", [this](double) -> Cell* { return &cell; });
     output.offer<2>("selectStream", [](std::int32_t) {});
     output.offer<5>("setParameterList", [this](void* const* first, std::size_t count) {
@@ -23,6 +22,12 @@ void Instance::attach(const std::vector<void*>& arguments) {
             throw wrongCount(index);
         }
     }
+}
+
+void Instance::setUp() {
+    bindLibrary();
+    prepare();
+    refresh();
 }
 
 Value Instance::read(const void* result) const {

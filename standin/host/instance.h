@@ -22,6 +22,8 @@ struct Instance {
     void prepare() { call(8); }
     void bindLibrary() { call(9); }
     void refresh(bool flag = true) { call(11, flag); }
+    /// The three steps between attach() and the first evaluation.
+    void setUp();
     Value evaluate(double position = 0.0) { return read(call<const void*>(19, position)); }
     /// The instance as an argument of another.
     void* valueSource() { return call<void*>(20); }

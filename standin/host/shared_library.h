@@ -1,12 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace standin {
 
 /// Where the build has put the modules and the stand-in libraries.
 extern const std::filesystem::path moduleFolder;
 extern const std::filesystem::path libraryFolder;
+
+inline std::filesystem::path moduleFile(const std::string& module) {
+    return moduleFolder / (module + ".dll");
+}
 
 /// A loaded file. A missing file or export is a HostError.
 class SharedLibrary {
